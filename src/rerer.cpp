@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 #include "rerer.h"
 
 #include <cerrno>
