@@ -3,6 +3,7 @@
 // Runs the built binary as a separate process, capturing what it writes.
 #include "support.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sstream>
@@ -15,27 +16,41 @@ struct Result {
     std::string out, err;
 };
 
+// The programs under test: those built beside the tests, or builds of the
+// same programs for another processor that RERER_TEST_BIN and
+// RERER_TEST_FAST_BIN name, run through RERER_TEST_WRAPPER.
+inline std::string program(const char *variable, const char *built)
+{
+    const char *path = std::getenv(variable);
+    return path != nullptr ? path : built;
+}
+inline const std::string tool_bin = program("RERER_TEST_BIN", RERER_BIN);
+inline const std::string fast_bin = program("RERER_TEST_FAST_BIN", RERER_FAST_BIN);
+
 struct Spawn {
     std::string path;
     std::vector<std::string> argv;  // element 0 included; may be empty
-    std::string redirect{};         // applied by a shell, such as ">&-"; commands
-                                    // up to a last ';' run before the binary
+    std::string redirect{};         // applied by a shell, such as ">&-"
+    std::string before{};           // shell commands run first, such as "ulimit -f 8;"
     bool as_nobody = false;         // drop root's privileges first
 };
 
 // A command that RERER_TEST_WRAPPER in the environment names, such as a
-// valgrind command line, runs the binary, where the argument vector has a
-// program name to replace. The wrapper finds the tests' own standard error
-// on descriptor 9 (valgrind --log-fd=9), so the binary's streams stay its own.
+// valgrind or qemu command line, runs the binary. It gives the binary its
+// own program name, and an empty argument vector, which it cannot pass on,
+// becomes one of the program name alone: both get the usage text. The
+// wrapper finds the tests' own standard error on descriptor 9 (valgrind
+// --log-fd=9), so the binary's streams stay its own.
 inline bool wrap(Spawn &s)
 {
     const char *wrapper = std::getenv("RERER_TEST_WRAPPER");
-    if (wrapper == nullptr || s.argv.empty())
+    if (wrapper == nullptr)
         return false;
     std::istringstream words(wrapper);
     std::vector<std::string> argv{std::istream_iterator<std::string>(words), {}};
     argv.push_back(s.path);
-    argv.insert(argv.end(), s.argv.begin() + 1, s.argv.end());
+    if (!s.argv.empty())
+        argv.insert(argv.end(), s.argv.begin() + 1, s.argv.end());
     s.argv = std::move(argv);
     s.path = s.argv[0];
     return true;
@@ -46,11 +61,9 @@ template <typename F> Result spawn(const TestDir &dir, Spawn s, F before_wait)
 {
     static const TestDir capture;
     const bool wrapped = wrap(s);
-    if (!s.redirect.empty()) {  // the shell runs PATH with ARGV after element 0
+    if (!s.redirect.empty() || !s.before.empty()) {  // the shell runs PATH with ARGV after element 0
         s.argv.at(0) = s.path;
-        const auto cut = s.redirect.rfind(';') + 1;  // 0 when there is none
-        s.argv.insert(s.argv.begin(),
-                      {"sh", "-c", s.redirect.substr(0, cut) + " exec \"$0\" \"$@\" " + s.redirect.substr(cut)});
+        s.argv.insert(s.argv.begin(), {"sh", "-c", s.before + " exec \"$0\" \"$@\" " + s.redirect});
         s.path = "/bin/sh";
     }
     auto ptrs = pointers(s.argv);
@@ -58,6 +71,13 @@ template <typename F> Result spawn(const TestDir &dir, Spawn s, F before_wait)
     const auto err = capture.path / "err";
     const pid_t pid = fork();
     if (pid == 0) {
+        // The run starts as from a shell prompt, whatever the tests inherited:
+        // a job started in the background ignores SIGINT, for one.
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int sig = 1; sig < NSIG; sig++)
+            std::signal(sig, SIG_DFL);
         if (wrapped)
             dup2(2, 9);
         const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -82,9 +102,9 @@ inline Result spawn(const TestDir &dir, Spawn s)
     return spawn(dir, std::move(s), [](pid_t) {});
 }
 
-// Runs BIN with ARGS, as a shell would with the given redirection.
-inline Result run(const TestDir &dir, const char *bin, std::vector<std::string> args, std::string redirect = "")
+// Runs BIN with ARGS.
+inline Result run(const TestDir &dir, const std::string &bin, std::vector<std::string> args)
 {
     args.insert(args.begin(), bin);
-    return spawn(dir, {bin, std::move(args), std::move(redirect)});
+    return spawn(dir, {bin, std::move(args)});
 }
