@@ -47,32 +47,33 @@ probe(RERER_HARDENING COMPILER -fstack-protector-strong -fstack-clash-protection
 # Only where the build optimises, since the C library ignores it otherwise,
 # and where the packager and the compiler leave it unset: a second definition
 # would warn, and would weaken a packager's _FORTIFY_SOURCE=3. The probe
-# compiles with the build type's flags, and its result is kept per type.
+# compiles with the build type's flags, and runs at every configure, since
+# a reconfigure may bring other flags.
 set(CMAKE_TRY_COMPILE_CONFIGURATION ${CMAKE_BUILD_TYPE})
 set(CMAKE_REQUIRED_FLAGS "-D_FORTIFY_SOURCE=2 -Werror")
+unset(RERER_FORTIFY CACHE)
 check_cxx_source_compiles("#ifndef __OPTIMIZE__\n#error the build does not optimise\n#endif
-#include <cstdio>\nint main() { return std::puts(\"\"); }" RERER_FORTIFY_${CMAKE_BUILD_TYPE})
+#include <cstdio>\nint main() { return std::puts(\"\"); }" RERER_FORTIFY)
 unset(CMAKE_REQUIRED_FLAGS)
-if(RERER_FORTIFY_${CMAKE_BUILD_TYPE})
+if(RERER_FORTIFY)
   list(APPEND RERER_HARDENING -D_FORTIFY_SOURCE=2)
 endif()
 set(link "")
 probe(link LINKER -Wl,--as-needed -Wl,-z,relro -Wl,-z,now)
 
+list(JOIN RERER_HARDENING " " compile)
+list(JOIN link " " link)
+string(PREPEND CMAKE_CXX_FLAGS "${compile} ")
+string(PREPEND CMAKE_EXE_LINKER_FLAGS "${link} ")
+
 # Debug information names no build or source folder, so that it is the same
-# wherever the project is built.
+# wherever the project is built. Options, not CMAKE_CXX_FLAGS, which is
+# split at blanks: a folder's name may hold them.
 set(prefix_map "")
 probe(prefix_map COMPILER -ffile-prefix-map=/=/)
 if(prefix_map)  # the last that matches wins, and the build folder may lie within
-  set(prefix_map "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=." "-ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
+  add_compile_options("-ffile-prefix-map=${CMAKE_SOURCE_DIR}=." "-ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
 endif()
-
-list(JOIN RERER_HARDENING " " compile)
-list(JOIN prefix_map " " map)
-list(JOIN link " " link)
-string(PREPEND CMAKE_CXX_FLAGS "${compile} ")
-string(APPEND CMAKE_CXX_FLAGS " ${map}")
-string(PREPEND CMAKE_EXE_LINKER_FLAGS "${link} ")
 
 add_compile_options(-Wall -Wextra -Wpedantic)
 
