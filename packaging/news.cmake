@@ -1,12 +1,16 @@
 # SPDX-License-Identifier: ISC
 # NEWS is the one record of each release's version, date and notes. From it
 # come the Debian changelog (changelog) and the RPM's (rpm-changelog) in the
-# build folder, the manual's date (RERER_MANUAL_DATE) and the packages'
-# timestamps (CPACK_RERER_SOURCE_DATE_EPOCH, noon of the newest release's
-# day, unless the builder sets SOURCE_DATE_EPOCH).
+# folder OUT (the build folder), the manual's date (RERER_MANUAL_DATE) and
+# the packages' timestamps (CPACK_RERER_SOURCE_DATE_EPOCH, noon of the
+# newest release's day, unless the builder sets SOURCE_DATE_EPOCH). The
+# build includes it; the tests run it alone on other NEWS files:
+#   cmake -DNEWS=FILE -DPROJECT_VERSION=VERSION -DOUT=FOLDER -P packaging/news.cmake
 set(RERER_CONTACT "RERER developers <rerer@example.org>")  # who signs every entry and package
-
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS NEWS)
+if(NOT DEFINED NEWS)
+  set(NEWS ${CMAKE_CURRENT_SOURCE_DIR}/NEWS)
+  set(OUT ${CMAKE_CURRENT_BINARY_DIR})
+endif()
 # date_of(VAR DAY FORMAT): VAR is noon of DAY (YYYY-MM-DD) in date's FORMAT.
 function(date_of var day format)
   execute_process(COMMAND env LC_ALL=C date -u -d "${day} 12:00" "${format}"
@@ -18,10 +22,11 @@ function(date_of var day format)
 endfunction()
 # news_error(WHY): stops configure, naming the line of NEWS being read and
 # showing it whole: CMake reflows a message, but not a line that begins with
-# a blank.
-macro(news_error why)
+# a blank. A function, not a macro, so that WHY and the line are read once,
+# as written, whatever ${ or \ they hold.
+function(news_error why)
   message(FATAL_ERROR "NEWS line ${number} is ${why}:\n [${line}]")
-endmacro()
+endfunction()
 
 set(deb "")
 set(rpm "")
@@ -45,7 +50,7 @@ endmacro()
 
 # NEWS is read line by line from the whole text, so that any byte, a
 # semicolon or a bracket included, reaches the changelogs as written.
-file(READ NEWS text)
+file(READ ${NEWS} text)
 set(number 0)
 set(previous "")  # the kind of the line before: heading, note or empty
 while(NOT text STREQUAL "")
@@ -82,12 +87,12 @@ while(NOT text STREQUAL "")
     set(version "${next_version}")
     set(day "${next_day}")
     set(previous heading)
-  elseif(line MATCHES "^[0-9]")
+  elseif(line MATCHES "^[0-9]" OR line MATCHES "\\([0-9]+-[0-9]+-[0-9]+\\)$")
     news_error("not a release such as \"1.1 (2027-01-15)\": a version, a blank and the day in brackets")
   elseif(line STREQUAL "")
     set(previous empty)
-  elseif(NOT DEFINED version AND NOT line MATCHES "^[ \t]")
-    # The title, before the first release.
+  elseif(number EQUAL 1 AND NOT line MATCHES "^[ \t]")
+    # The title.
   elseif(DEFINED version AND line MATCHES "^  \\* [^ \t]")
     string(APPEND body "${line}\n")
     set(previous note)
@@ -102,8 +107,8 @@ if(NOT DEFINED version)
   message(FATAL_ERROR "NEWS holds no release, such as a line \"${PROJECT_VERSION} (YYYY-MM-DD)\"")
 endif()
 string(REGEX REPLACE "\n\n$" "\n" deb "${deb}")  # a blank line between entries, none after
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/changelog "${deb}")
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog "${rpm}")
+file(WRITE ${OUT}/changelog "${deb}")
+file(WRITE ${OUT}/rpm-changelog "${rpm}")
 date_of(RERER_MANUAL_DATE ${RERER_RELEASE_DAY} "+%B %-d, %Y")
 if(NOT DEFINED CPACK_RERER_SOURCE_DATE_EPOCH)
   date_of(CPACK_RERER_SOURCE_DATE_EPOCH ${RERER_RELEASE_DAY} +%s)
