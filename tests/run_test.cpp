@@ -7,8 +7,25 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <thread>
+
+namespace {
+// A filter that selects no test (one that names a renamed suite, say) fails
+// the run: an empty run would pass, and check nothing.
+struct NoneSelectedFails : testing::EmptyTestEventListener {
+    void OnTestIterationStart(const testing::UnitTest &unit, int /*iteration*/) override
+    {
+        if (unit.test_to_run_count() > 0)
+            return;
+        std::fputs("no test matches the filter\n", stderr);
+        std::exit(1);
+    }
+};
+const bool none_selected_fails = (testing::UnitTest::GetInstance()->listeners().Append(new NoneSelectedFails), true);
+}  // namespace
 
 TEST(Binary, UsagePaths)
 {
