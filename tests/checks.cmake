@@ -1,0 +1,105 @@
+# SPDX-License-Identifier: ISC
+# The slow checks, as CTest tests in a build of their own (tests/checks
+# configures it with RERER_CHECKS), each labelled with its stage: quality
+# and cross here, packaging in packaging/checks.cmake. Each runs alone with
+# ctest -R NAME. Their work goes into checks/ in the build folder.
+set(src ${PROJECT_SOURCE_DIR})
+set(bin ${PROJECT_BINARY_DIR})
+set(work ${bin}/checks)
+set(sh bash -euo pipefail -c)  # a command, judged by its status: a failing line ends it
+# check(NAME LABEL [NEEDS FIXTURE...] [SETS FIXTURE] [ENV VAR=VALUE...] COMMAND...)
+function(check name label)
+  cmake_parse_arguments(PARSE_ARGV 2 c "" "SETS" "NEEDS;ENV;COMMAND")
+  add_test(NAME ${name} COMMAND ${c_COMMAND})
+  set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 900 ENVIRONMENT "${c_ENV}"
+                       FIXTURES_REQUIRED "${c_NEEDS}" FIXTURES_SETUP "${c_SETS}")
+endfunction()
+
+# The quality stage: formatting, the analysers, the suite under ASan, LSan
+# and UBSan, and the end-to-end cases under valgrind memcheck.
+file(GLOB sources RELATIVE ${src} ${src}/src/*.cpp ${src}/src/*.h ${src}/tests/*.cpp ${src}/tests/*.h)
+check(clang_format quality COMMAND clang-format --dry-run -Werror ${sources})
+set_tests_properties(clang_format PROPERTIES WORKING_DIRECTORY ${src})
+
+# release(VAR NAME PROVEN STRICT LENIENT): VAR is the analyser NAME's options
+# STRICT when its release is one that this code is proven clean with (PROVEN,
+# releases or their starts joined by |: 19 is 19.1.7 too), else LENIENT,
+# which keep its findings from failing: another release may bring checks
+# that are new to unchanged code. Adopting a release means mending or
+# waiving its findings and adding it here. An analyser that could not read
+# the code fails on every release (the tests' FAIL_REGULAR_EXPRESSION).
+function(release var name proven strict lenient)
+  execute_process(COMMAND ${name} --version OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REGEX MATCH "[0-9]+(\\.[0-9]+)+" version "${out}")
+  if(version MATCHES "^(${proven})(\\.|$)")
+    set(${var} ${strict} PARENT_SCOPE)
+  else()
+    message(STATUS "${name} ${version} is not among the releases that this code is proven clean with "
+                   "(${proven}): its findings fail nothing; ctest -V -R ${name} shows them")
+    set(${var} ${lenient} PARENT_SCOPE)
+  endif()
+endfunction()
+set(unreadable "\\[(syntaxError|internalAstError|clang-diagnostic-error)\\]")
+
+# With the build's own definitions and include paths, and every branch where
+# the release can be told to (it limits them, and says so, otherwise).
+release(options cppcheck "2.10|2.17" --error-exitcode=1 "")
+execute_process(COMMAND cppcheck --help OUTPUT_VARIABLE help ERROR_QUIET)
+if(help MATCHES "--check-level")
+  list(APPEND options --check-level=exhaustive)
+endif()
+check(cppcheck quality COMMAND cppcheck --quiet --enable=warning,performance,portability --std=c++20
+      "--template={file}:{line}:{column}: {severity}: {message} [{id}]" ${options}
+      --project=${bin}/compile_commands.json)
+# .clang-tidy makes every finding an error, and clang-tidy's status 1.
+release(options clang-tidy "14|19" "" --warnings-as-errors=-*)
+file(GLOB units RELATIVE ${src} ${src}/src/*.cpp ${src}/tests/*.cpp)
+set(analysers cppcheck)
+foreach(unit IN LISTS units)
+  check(clang-tidy:${unit} quality COMMAND clang-tidy --quiet ${options} -p ${bin} ${src}/${unit})
+  list(APPEND analysers clang-tidy:${unit})
+endforeach()
+set_tests_properties(${analysers} PROPERTIES FAIL_REGULAR_EXPRESSION "${unreadable}")
+
+# ShellCheck over every tracked file that begins with a shell's #! line; on
+# another release, only its errors (a script it cannot parse among them).
+execute_process(COMMAND git ls-files WORKING_DIRECTORY ${src} OUTPUT_VARIABLE tracked COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" tracked "${tracked}")
+set(scripts "")
+foreach(file IN LISTS tracked)
+  file(STRINGS ${src}/${file} first LIMIT_COUNT 1)
+  if(first MATCHES "^#!(/usr/bin/env |/bin/|/usr/bin/)(ba)?sh$")
+    list(APPEND scripts ${file})
+  endif()
+endforeach()
+release(options shellcheck "0.9" "" --severity=error)
+check(shellcheck quality COMMAND shellcheck -f gcc ${options} ${scripts})
+set_tests_properties(shellcheck PROPERTIES WORKING_DIRECTORY ${src})
+
+check(sanitize_suite quality COMMAND ${sh} [[cmake -S "$1" -B "$2" -DRERER_SANITIZE=ON && cmake --build "$2" -j2 &&
+  ctest --test-dir "$2" --output-on-failure --no-tests=error -j2]] bash ${src} ${work}/sanitize)
+check(valgrind_end_to_end quality ENV "RERER_TEST_WRAPPER=valgrind -q --vgdb=no --log-fd=9 --error-exitcode=99 \
+--leak-check=full --errors-for-leak-kinds=definite,indirect"
+      COMMAND $<TARGET_FILE:rerer_tests> --gtest_brief=1 --gtest_filter=Binary.*:-Binary.RealPauses*:Binary.Signals*)
+
+# The cross stage: the tool and its test stand-in cross-built with Debian's
+# cross compilers, and the end-to-end, fault and property tests run against
+# each foreign binary under qemu-user: the same output, errors, exit status,
+# archive byte and pauses as the native build.
+foreach(target aarch64-linux-gnu:aarch64 i686-linux-gnu:i386 s390x-linux-gnu:s390x)
+  string(REPLACE ":" ";" target ${target})
+  list(GET target 0 triple)
+  list(GET target 1 qemu)
+  set(out ${work}/${triple})
+  check(cross_build_${triple} cross SETS ${triple} COMMAND ${sh} [[cmake -S "$1" -B "$2" -DCMAKE_SYSTEM_NAME=Linux \
+    -DCMAKE_SYSTEM_PROCESSOR="${3%%-*}" -DCMAKE_CXX_COMPILER="$3-g++" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON &&
+    cmake --build "$2" -j2 --target RERER rerer_fast]] bash ${src} ${out} ${triple})
+  foreach(suite Binary Property)  # one suite a test: a filter that selects none fails
+    check(cross_${suite}_${triple} cross NEEDS ${triple}
+          ENV "RERER_TEST_WRAPPER=qemu-${qemu} -L /usr/${triple}" RERER_TEST_BIN=${out}/RERER
+              RERER_TEST_FAST_BIN=${out}/tests/rerer_fast
+          COMMAND $<TARGET_FILE:rerer_tests> --gtest_brief=1 --gtest_filter=${suite}.*)
+  endforeach()
+endforeach()
+
+include(packaging/checks.cmake)
