@@ -24,6 +24,9 @@ struct NoneSelectedFails : testing::EmptyTestEventListener {
         std::exit(1);
     }
 };
+// Registered before gtest_main's main runs, which a static object alone can
+// do; a failed allocation there ends the process, as it should.
+// NOLINTNEXTLINE(cert-err58-cpp)
 const bool none_selected_fails = (testing::UnitTest::GetInstance()->listeners().Append(new NoneSelectedFails), true);
 }  // namespace
 
