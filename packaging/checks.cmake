@@ -9,33 +9,39 @@ execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_ST
 set(deb ${bin}/rerer_${PROJECT_VERSION}_${arch}.deb)
 set(rpm ${bin}/rerer-${PROJECT_VERSION}-1.${CMAKE_SYSTEM_PROCESSOR}.rpm)
 set(root ${work}/root)  # the .deb unpacked
+set(home HOME=${work}/home)  # where rpm keeps its database, and not root's home
+file(MAKE_DIRECTORY ${work}/home)
 
-# Style messages are those of the BSD systems' own manuals (an .Os without
-# its argument, an RCS id), which a manual outside them does not follow.
-check(man_page_lint packaging COMMAND mandoc -Tlint -W warning ${bin}/RERER.1)
-check(packages_build packaging SETS packages
+# mandoc holds every manual to the style of the BSD systems' own, whose .Os
+# has no argument: ours names RERER and its version, and that one message
+# is waived by linting the page without them.
+check(man_page_lint packaging COMMAND ${sh} [[sed 's/^\.Os .*/.Os/' "$1" | mandoc -Tlint -W all]] bash ${bin}/RERER.1)
+check(packages_build packaging SETS packages ENV ${home}
       COMMAND ${sh} [[rm -f "$1"/rerer_*.deb "$1"/rerer-*.rpm && cmake --build "$1" --target packages]] bash ${bin})
 check(deb_lintian packaging NEEDS packages COMMAND lintian --fail-on error,warning ${deb})
 # Where rpmlint checks spelling (through enchant), the tool's own words go
 # into the personal word list, so that every other word is still checked.
 configure_file(packaging/words ${work}/enchant/en_US.dic COPYONLY)
-check(rpm_rpmlint packaging NEEDS packages ENV ENCHANT_CONFIG_DIR=${work}/enchant
+check(rpm_rpmlint packaging NEEDS packages ENV ENCHANT_CONFIG_DIR=${work}/enchant ${home}
       COMMAND rpmlint --strict -c ${src}/packaging/rpmlint.toml ${rpm})
 file(WRITE ${work}/rpm-files "/usr/bin/RERER \n/usr/share/licenses/rerer \n/usr/share/licenses/rerer/LICENSE l
 /usr/share/man/man1/RERER.1.gz d\n(none)\n")  # each file with its flags (l: licence), and no prefix to relocate
-check(rpm_files packaging NEEDS packages COMMAND ${sh} [[rpm -qp --qf '[%{FILENAMES} %{FILEFLAGS:fflags}\n]%{PREFIXES}\n' "$1" |
+check(rpm_files packaging NEEDS packages ENV ${home} COMMAND ${sh} [[rpm -qp --qf '[%{FILENAMES} %{FILEFLAGS:fflags}\n]%{PREFIXES}\n' "$1" |
   cmp - "$2"]] bash ${rpm} ${work}/rpm-files)
 # Both changelogs as news.cmake made them; rpm prints its days in local time.
 check(deb_changelog packaging NEEDS packages COMMAND ${sh} [[dpkg-deb --fsys-tarfile "$1" |
   tar -xOf - ./usr/share/doc/rerer/changelog.gz | zcat | cmp - "$2"]] bash ${deb} ${bin}/changelog)
-check(rpm_changelog packaging NEEDS packages ENV TZ=UTC
+check(rpm_changelog packaging NEEDS packages ENV TZ=UTC ${home}
       COMMAND ${sh} [[rpm -qp --changelog "$1" | cmp - <(sed 's/%%/%/g' "$2")]] bash ${rpm} ${bin}/rpm-changelog)
 # The packages of news.cmake's test NEWS (tests/news) hold its changelogs,
 # rpm's macros in a note as written.
-check(news_of_two_releases_packaged packaging ENV TZ=UTC COMMAND ${sh} [[rm -rf "$2" && mkdir -p "$2"
-  git -C "$1" ls-files -z | tar -C "$1" --null -T - -cf - | tar -xf - -C "$2" && cp "$1/tests/news/NEWS" "$2"
+check(news_of_two_releases_packaged packaging ENV TZ=UTC ${home} COMMAND ${sh} [[rm -rf "$2"
+  mkdir -p "$2"
+  git -C "$1" ls-files -z | tar -C "$1" --null -T - -cf - | tar -xf - -C "$2"
+  cp "$1/tests/news/NEWS" "$2"
   sed -i 's/^project(RERER VERSION [^ ]*/project(RERER VERSION 9.1/' "$2/CMakeLists.txt"
-  cmake -S "$2" -B "$2/build" -DBUILD_TESTING=OFF && cmake --build "$2/build" --target packages
+  cmake -S "$2" -B "$2/build" -DBUILD_TESTING=OFF
+  cmake --build "$2/build" --target packages
   dpkg-deb --fsys-tarfile "$2"/build/rerer_9.1_*.deb | tar -xOf - ./usr/share/doc/rerer/changelog.gz | zcat |
     cmp - "$1/tests/news/changelog"
   rpm -qp --changelog "$2"/build/rerer-9.1-1.*.rpm | cmp - <(sed 's/%%/%/g' "$1/tests/news/rpm-changelog")]]
@@ -67,10 +73,16 @@ foreach(copy_umask one:022 two/deeper:077)
   string(REPLACE ":" ";" copy_umask "${copy_umask}")
   list(GET copy_umask 0 dir)
   list(GET copy_umask 1 mask)
-  check(reproducible_${mask} packaging SETS reproducible COMMAND ${sh} [[umask "$3" && unset SOURCE_DATE_EPOCH
-    rm -rf "$2" && mkdir -p "$2" && git -C "$1" ls-files -z | tar -C "$1" --null -T - -cf - | tar -xf - -C "$2"
-    cd "$2" && cmake -S . -B build -DBUILD_TESTING=OFF && cmake --build build --target packages
-    cmake -S . -B debug -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build debug
+  check(reproducible_${mask} packaging SETS reproducible ENV ${home} COMMAND ${sh} [[umask "$3"
+    unset SOURCE_DATE_EPOCH
+    rm -rf "$2" "$4"
+    mkdir -p "$2"
+    git -C "$1" ls-files -z | tar -C "$1" --null -T - -cf - | tar -xf - -C "$2"
+    cd "$2"
+    cmake -S . -B build -DBUILD_TESTING=OFF
+    cmake --build build --target packages
+    cmake -S . -B debug -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build debug
     sha256sum build/*.deb build/*.rpm debug/RERER >"$4"]] bash ${src} ${work}/${dir} ${mask} ${work}/sums-${mask})
 endforeach()
 check(reproducible packaging NEEDS reproducible
@@ -79,7 +91,8 @@ check(reproducible packaging NEEDS reproducible
 # The packager's flags win, at the first configure and at a later one.
 check(packager_flags_win packaging COMMAND ${sh} [[rm -rf "$2"
   CXXFLAGS=-D_FORTIFY_SOURCE=3 cmake -S "$1" -B "$2/first" -DBUILD_TESTING=OFF
-  cmake -S "$1" -B "$2/later" -DBUILD_TESTING=OFF && cmake -S "$1" -B "$2/later" -DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=3
+  cmake -S "$1" -B "$2/later" -DBUILD_TESTING=OFF
+  cmake -S "$1" -B "$2/later" -DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=3
   for build in first later
   do
     jq -r '.[] | select(.file | endswith("/rerer.cpp")) | .command' "$2/$build/compile_commands.json" >"$2/line"
@@ -89,22 +102,36 @@ check(packager_flags_win packaging COMMAND ${sh} [[rm -rf "$2"
 # The source tarball holds exactly the files that git tracks, none of them
 # compressed; the README's run and install commands work from it, in a
 # folder whose name holds a blank and a comma, and find everything installed.
-check(dist packaging SETS dist COMMAND ${sh} [[cmake --build "$1" --target dist && rm -rf "$2" && mkdir "$2"
-  tar -xzf "$1/rerer-$3.tar.gz" -C "$2" && cd "$2/rerer-$3"
+check(dist packaging SETS dist COMMAND ${sh} [[rm -rf "$1/rerer-$3.tar.gz" "$2"
+  cmake --build "$1" --target dist
+  mkdir "$2"
+  tar -xzf "$1/rerer-$3.tar.gz" -C "$2"
+  cd "$2/rerer-$3"
   diff <(git -C "$4" ls-files) <(find . -type f | sed 's|^\./||' | LC_ALL=C sort)
   ! find . -type f | grep -E '\.(gz|xz|bz2|zst|Z)$']] bash ${bin} "${work}/a b,c" ${PROJECT_VERSION} ${src})
-check(readme_from_tarball packaging NEEDS dist COMMAND ${sh} [[cd "$1" && ./install-deps --check
-  out=$(sh -c "$(tests/readme run)") && test "${out##*$'\n'}" = "exit status: 1"
+check(readme_from_tarball packaging NEEDS dist COMMAND ${sh} [[cd "$1"
+  ./install-deps --check
+  run=$(tests/readme run)
+  out=$(sh -c "$run")
+  test "${out##*$'\n'}" = "exit status: 1"
   sh -c "$(tests/readme install | sed 's/sudo //; s|--prefix /usr/local|--prefix "$1"|')" sh "$PWD/prefix"
   ls prefix/bin/RERER prefix/share/man/man1/RERER.1]] bash "${work}/a b,c/rerer-${PROJECT_VERSION}")
 
-check(without_rpmbuild packaging COMMAND ${sh} [[rm -rf "$2" && mkdir -p "$2/path" && ln -s /usr/bin/* "$2/path/"
-  rm "$2/path/rpmbuild" && cmake -S "$1" -B "$2/build" -DBUILD_TESTING=OFF
+check(without_rpmbuild packaging COMMAND ${sh} [[rm -rf "$2"
+  mkdir -p "$2/path"
+  ln -s /usr/bin/* "$2/path/"
+  rm "$2/path/rpmbuild"
+  cmake -S "$1" -B "$2/build" -DBUILD_TESTING=OFF
   PATH=$2/path cmake --build "$2/build" --target packages | tee "$2/log"
   grep -q 'RPM skipped: rpmbuild not found' "$2/log" && ls "$2"/build/rerer_*.deb && ! ls "$2"/build/*.rpm]]
       bash ${src} ${work}/norpm)
 check(without_googletest packaging COMMAND ${sh} [[rm -rf "$2"
-  cmake -S "$1" -B "$2" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON && cmake --build "$2"
-  cmake --install "$2" --prefix "$2/prefix" && (cd "$2" && cpack -G DEB)
+  cmake -S "$1" -B "$2" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+  cmake --build "$2"
+  cmake --install "$2" --prefix "$2/prefix"
+  (cd "$2" && cpack -G DEB)
   ! ctest --test-dir "$2" -R googletest_missing --output-on-failure >"$2/log" && grep -q libgtest-dev "$2/log"]]
       bash ${src} ${work}/nogtest)
+# Both build targets in the one build folder, which neither may regenerate
+# while the other builds.
+set_tests_properties(packages_build dist PROPERTIES RESOURCE_LOCK build-folder)

@@ -34,7 +34,7 @@ function(release var name proven strict lenient)
   if(version MATCHES "^(${proven})(\\.|$)")
     set(${var} ${strict} PARENT_SCOPE)
   else()
-    message(STATUS "${name} ${version} is not among the releases that this code is proven clean with "
+    message(WARNING "${name} ${version} is not among the releases that this code is proven clean with "
                    "(${proven}): its findings fail nothing; ctest -V -R ${name} shows them")
     set(${var} ${lenient} PARENT_SCOPE)
   endif()
