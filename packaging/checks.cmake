@@ -28,24 +28,26 @@ file(WRITE ${work}/rpm-files "/usr/bin/RERER \n/usr/share/licenses/rerer \n/usr/
 /usr/share/man/man1/RERER.1.gz d\n(none)\n")  # each file with its flags (l: licence), and no prefix to relocate
 check(rpm_files packaging NEEDS packages ENV ${home} COMMAND ${sh} [[rpm -qp --qf '[%{FILENAMES} %{FILEFLAGS:fflags}\n]%{PREFIXES}\n' "$1" |
   cmp - "$2"]] bash ${rpm} ${work}/rpm-files)
-# Both changelogs as news.cmake made them; rpm prints its days in local time.
-check(deb_changelog packaging NEEDS packages COMMAND ${sh} [[dpkg-deb --fsys-tarfile "$1" |
-  tar -xOf - ./usr/share/doc/rerer/changelog.gz | zcat | cmp - "$2"]] bash ${deb} ${bin}/changelog)
-check(rpm_changelog packaging NEEDS packages ENV TZ=UTC ${home}
-      COMMAND ${sh} [[rpm -qp --changelog "$1" | cmp - <(sed 's/%%/%/g' "$2")]] bash ${rpm} ${bin}/rpm-changelog)
-# The packages of news.cmake's test NEWS (tests/news) hold its changelogs,
-# rpm's macros in a note as written.
-check(news_of_two_releases_packaged packaging ENV TZ=UTC ${home} COMMAND ${sh} [[rm -rf "$2"
+# The packages of tests/news/NEWS, whose notes hold rpm's macros.
+check(two_releases_packages packaging SETS two_releases ENV ${home} COMMAND ${sh} [[rm -rf "$2"
   mkdir -p "$2"
   git -C "$1" ls-files -z | tar -C "$1" --null -T - -cf - | tar -xf - -C "$2"
   cp "$1/tests/news/NEWS" "$2"
   sed -i 's/^project(RERER VERSION [^ ]*/project(RERER VERSION 9.1/' "$2/CMakeLists.txt"
   cmake -S "$2" -B "$2/build" -DBUILD_TESTING=OFF
-  cmake --build "$2/build" --target packages
-  dpkg-deb --fsys-tarfile "$2"/build/rerer_9.1_*.deb | tar -xOf - ./usr/share/doc/rerer/changelog.gz | zcat |
-    cmp - "$1/tests/news/changelog"
-  rpm -qp --changelog "$2"/build/rerer-9.1-1.*.rpm | cmp - <(sed 's/%%/%/g' "$1/tests/news/rpm-changelog")]]
-      bash ${src} ${work}/news)
+  cmake --build "$2/build" --target packages]] bash ${src} ${work}/news)
+# changelogs(PREFIX FIXTURE DEB RPM WANT): the packages DEB and RPM that
+# FIXTURE builds hold the changelogs that news.cmake writes, as the folder
+# WANT holds them; rpm prints its days in local time.
+function(changelogs prefix fixture deb rpm want)
+  check(${prefix}deb_changelog packaging NEEDS ${fixture} COMMAND ${sh} [[dpkg-deb --fsys-tarfile "$1" |
+    tar -xOf - ./usr/share/doc/rerer/changelog.gz | zcat | cmp - "$2/changelog"]] bash ${deb} ${want})
+  check(${prefix}rpm_changelog packaging NEEDS ${fixture} ENV TZ=UTC ${home}
+        COMMAND ${sh} [[rpm -qp --changelog "$1" | cmp - <(sed 's/%%/%/g' "$2/rpm-changelog")]] bash ${rpm} ${want})
+endfunction()
+changelogs("" packages ${deb} ${rpm} ${bin})
+changelogs(two_releases_ two_releases ${work}/news/build/rerer_9.1_${arch}.deb
+           ${work}/news/build/rerer-9.1-1.${CMAKE_SYSTEM_PROCESSOR}.rpm ${src}/tests/news)
 
 check(deb_unpacked packaging NEEDS packages SETS unpacked
       COMMAND ${sh} [[rm -rf "$2" && dpkg-deb -x "$1" "$2"]] bash ${deb} ${root})
