@@ -61,17 +61,12 @@ foreach(unit IN LISTS units)
 endforeach()
 set_tests_properties(${analysers} PROPERTIES FAIL_REGULAR_EXPRESSION "${unreadable}")
 
-# ShellCheck over every tracked file that begins with a shell's #! line; on
-# another release, only its errors (a script it cannot parse among them).
-execute_process(COMMAND git ls-files WORKING_DIRECTORY ${src} OUTPUT_VARIABLE tracked COMMAND_ERROR_IS_FATAL ANY)
-string(REPLACE "\n" ";" tracked "${tracked}")
-set(scripts "")
-foreach(file IN LISTS tracked)
-  file(STRINGS ${src}/${file} first LIMIT_COUNT 1)
-  if(first MATCHES "^#!(/usr/bin/env |/bin/|/usr/bin/)(ba)?sh$")
-    list(APPEND scripts ${file})
-  endif()
-endforeach()
+# ShellCheck over every tracked file that holds a shell's #! line, which
+# each script begins with (any other file that holds one fails the test);
+# on another release, only its errors (a script it cannot parse among them).
+execute_process(COMMAND git grep -l -E "^#!(/usr/bin/env |/bin/|/usr/bin/)(ba)?sh$" WORKING_DIRECTORY ${src}
+                OUTPUT_VARIABLE scripts COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" scripts "${scripts}")
 release(options shellcheck "0.9" "" --severity=error)
 check(shellcheck quality COMMAND shellcheck -f gcc ${options} ${scripts})
 set_tests_properties(shellcheck PROPERTIES WORKING_DIRECTORY ${src})
@@ -86,10 +81,9 @@ check(valgrind_end_to_end quality ENV "RERER_TEST_WRAPPER=valgrind -q --vgdb=no 
 # cross compilers, and the end-to-end, fault and property tests run against
 # each foreign binary under qemu-user: the same output, errors, exit status,
 # archive byte and pauses as the native build.
-foreach(target aarch64-linux-gnu:aarch64 i686-linux-gnu:i386 s390x-linux-gnu:s390x)
-  string(REPLACE ":" ";" target ${target})
-  list(GET target 0 triple)
-  list(GET target 1 qemu)
+foreach(triple aarch64-linux-gnu i686-linux-gnu s390x-linux-gnu)
+  string(REGEX REPLACE "-.*" "" qemu ${triple})
+  string(REPLACE i686 i386 qemu ${qemu})  # qemu-i386 runs i686's binaries
   set(out ${work}/${triple})
   check(cross_build_${triple} cross SETS ${triple} COMMAND ${sh} [[cmake -S "$1" -B "$2" -DCMAKE_SYSTEM_NAME=Linux \
     -DCMAKE_SYSTEM_PROCESSOR="${3%%-*}" -DCMAKE_CXX_COMPILER="$3-g++" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON &&
