@@ -48,6 +48,8 @@ endfunction()
 changelogs("" packages ${deb} ${rpm} ${bin})
 changelogs(two_releases_ two_releases ${work}/news/build/rerer_9.1_${arch}.deb
            ${work}/news/build/rerer-9.1-1.${CMAKE_SYSTEM_PROCESSOR}.rpm ${src}/tests/news)
+# The manual is dated the newest release's day (man_page_packaged: as packaged).
+check(two_releases_manual_date packaging NEEDS two_releases COMMAND grep -qx "\\.Dd February 3, 2031" ${work}/news/build/RERER.1)
 
 check(deb_unpacked packaging NEEDS packages SETS unpacked
       COMMAND ${sh} [[rm -rf "$2" && dpkg-deb -x "$1" "$2"]] bash ${deb} ${root})
