@@ -31,7 +31,7 @@ set_tests_properties(clang_format PROPERTIES WORKING_DIRECTORY ${src})
 function(release var name proven strict lenient)
   execute_process(COMMAND ${name} --version OUTPUT_VARIABLE out ERROR_VARIABLE out)
   string(REGEX MATCH "[0-9]+(\\.[0-9]+)+" version "${out}")
-  if(version MATCHES "^(${proven})(\\.|$)")
+  if(version STREQUAL "" OR version MATCHES "^(${proven})(\\.|$)")  # strict where it names none
     set(${var} ${strict} PARENT_SCOPE)
   else()
     message(WARNING "${name} ${version} is not among the releases that this code is proven clean with "
