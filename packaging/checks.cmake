@@ -15,7 +15,7 @@ file(MAKE_DIRECTORY ${work}/home)
 # mandoc holds every manual to the style of the BSD systems' own, whose .Os
 # has no argument: ours names RERER and its version, and that one message
 # is waived by linting the page without them.
-check(man_page_lint packaging COMMAND ${sh} [[sed "s/^\.Os RERER $2\$/.Os/" "$1" | mandoc -Tlint -W all]] bash ${bin}/RERER.1
+check(man_page_lint packaging COMMAND ${sh} [[sed "s/^\.Os RERER ${2//./\\.}\$/.Os/" "$1" | mandoc -Tlint -W all]] bash ${bin}/RERER.1
       ${PROJECT_VERSION})
 check(packages_build packaging SETS packages ENV ${home}
       COMMAND ${sh} [[rm -f "$1"/rerer_*.deb "$1"/rerer-*.rpm && cmake --build "$1" --target packages]] bash ${bin})
@@ -102,7 +102,7 @@ check(packager_flags_win packaging COMMAND ${sh} [[rm -rf "$2"
   do
     jq -r '.[] | select(.file | endswith("/rerer.cpp")) | .command' "$2/$build/compile_commands.json" >"$2/line"
     test "$(grep -o -- '-[DU]_FORTIFY_SOURCE[=0-9]*' "$2/line")" = -D_FORTIFY_SOURCE=3
-    cmake --build "$2/$build" --target rerer_core
+    cmake --build "$2/$build" --target RERER
   done]] bash ${src} ${work}/flags)
 
 # The source tarball holds exactly the files that git tracks, none of them
@@ -112,7 +112,7 @@ check(dist packaging SETS dist COMMAND ${sh} [[rm -rf "$1/rerer-$3.tar.gz" "$2"
   cmake --build "$1" --target dist
   mkdir "$2"
   tar -xzf "$1/rerer-$3.tar.gz" -C "$2"
-  tar -tzf "$1/rerer-$3.tar.gz" | sed -n "s|^rerer-$3/||p" | grep -v '/$' | grep . | LC_ALL=C sort >"$2/tarred"
+  tar -tzf "$1/rerer-$3.tar.gz" | sed "s|^rerer-$3/||" | grep -v '/$' | grep . | LC_ALL=C sort >"$2/tarred"
   diff <(git -C "$4" ls-files | LC_ALL=C sort) "$2/tarred"
   ! grep -E '\.(gz|xz|bz2|zst|Z)$' "$2/tarred"]] bash ${bin} "${work}/a b,c" ${PROJECT_VERSION} ${src})
 check(readme_from_tarball packaging NEEDS dist COMMAND ${sh} [[cd "$1"
@@ -121,7 +121,7 @@ check(readme_from_tarball packaging NEEDS dist COMMAND ${sh} [[cd "$1"
   out=$(sh -c "$run")
   test "${out##*$'\n'}" = "exit status: 1"
   grep -qx "RERER Create/Update Utility  Version $2" <<<"$out"
-  tests/readme test | grep -q 'ctest .*--no-tests=error'  # which fails when no test ran
+  tests/readme test | grep -qE '(^|[;&|({] *)ctest [^#]*--no-tests=error'  # which fails when no test ran
   sh -c "$(tests/readme install | sed 's/sudo //; s|--prefix /usr/local|--prefix "$1"|')" sh "$PWD/prefix"
   ls prefix/bin/RERER prefix/share/man/man1/RERER.1]] bash "${work}/a b,c/rerer-${PROJECT_VERSION}" ${PROJECT_VERSION})
 

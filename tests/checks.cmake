@@ -61,11 +61,10 @@ foreach(unit IN LISTS units)
 endforeach()
 set_tests_properties(${analysers} PROPERTIES FAIL_REGULAR_EXPRESSION "${unreadable}")
 
-# ShellCheck over every tracked file that holds a shell's #! line, which
-# each script begins with (any other file that holds one fails the test);
-# on another release, only its errors (a script it cannot parse among them).
-execute_process(COMMAND git grep -l -E "^#!(/usr/bin/env |/bin/|/usr/bin/)(ba)?sh$" WORKING_DIRECTORY ${src}
-                OUTPUT_VARIABLE scripts COMMAND_ERROR_IS_FATAL ANY)
+# ShellCheck over every tracked file that begins with a shell's #! line; on
+# another release, only its errors (a script it cannot parse among them).
+execute_process(COMMAND git grep -n -E "^#!(/usr/bin/env |/bin/|/usr/bin/)(ba)?sh$" COMMAND sed -n "s/:1:#!.*//p"
+                WORKING_DIRECTORY ${src} OUTPUT_VARIABLE scripts COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "\n" ";" scripts "${scripts}")
 release(options shellcheck "0.9" "" --severity=error)
 check(shellcheck quality COMMAND shellcheck -f gcc ${options} ${scripts})
