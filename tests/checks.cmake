@@ -23,15 +23,15 @@ set_tests_properties(clang_format PROPERTIES WORKING_DIRECTORY ${src})
 
 # release(VAR NAME PROVEN STRICT LENIENT): VAR is the analyser NAME's options
 # STRICT when its release is one that this code is proven clean with (PROVEN,
-# releases or their starts joined by |: 19 is 19.1.7 too), else LENIENT,
-# which keep its findings from failing: another release may bring checks
-# that are new to unchanged code. Adopting a release means mending or
+# releases or their starts joined by |: 19 is 19.1.7 too), or is not named
+# by its --version; else LENIENT, which keep its findings from failing:
+# another release may bring checks that are new to unchanged code. Adopting a release means mending or
 # waiving its findings and adding it here. An analyser that could not read
 # the code fails on every release (the tests' FAIL_REGULAR_EXPRESSION).
 function(release var name proven strict lenient)
   execute_process(COMMAND ${name} --version OUTPUT_VARIABLE out ERROR_VARIABLE out)
   string(REGEX MATCH "[0-9]+(\\.[0-9]+)+" version "${out}")
-  if(version STREQUAL "" OR version MATCHES "^(${proven})(\\.|$)")  # strict where it names none
+  if(version STREQUAL "" OR version MATCHES "^(${proven})(\\.|$)")
     set(${var} ${strict} PARENT_SCOPE)
   else()
     message(WARNING "${name} ${version} is not among the releases that this code is proven clean with "
