@@ -238,6 +238,7 @@ TEST(Binary, Faults)
     std::filesystem::permissions(bin.path, std::filesystem::perms(0755));
     const std::string path = bin.path / "rerer_fast";
     std::filesystem::copy_file(fast_bin, path);
+    std::filesystem::permissions(path, std::filesystem::perms(0755));  // not the build's umask
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         TestDir dir;
