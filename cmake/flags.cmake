@@ -1,14 +1,11 @@
 # SPDX-License-Identifier: ISC
 # The compiler and linker flags of every build; no other file sets them.
 #
-# Without a build type, a packager's CXXFLAGS (or CMAKE_CXX_FLAGS) come after
-# the project's optimisation, so that their own -O wins.
+# Without a build type, the project optimises as a Release build does, but
+# before a packager's CXXFLAGS (or CMAKE_CXX_FLAGS), at every configure, so
+# that their own -O wins, even when they come at a later one.
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
-  if(CMAKE_CXX_FLAGS STREQUAL "")
-    set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
-  else()
-    string(PREPEND CMAKE_CXX_FLAGS "-O3 ")
-  endif()
+  string(PREPEND CMAKE_CXX_FLAGS "-O3 -DNDEBUG ")
 endif()
 # CMake reads CXXFLAGS and LDFLAGS, but not CPPFLAGS.
 set(RERER_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING "Preprocessor flags (CPPFLAGS at the first configure)")
