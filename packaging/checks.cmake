@@ -1,57 +1,30 @@
 # SPDX-License-Identifier: ISC
 # What is released, as the CTest tests labelled packaging (tests/checks.cmake
-# includes this): the manual page, the Debian and RPM packages and what they
-# hold, the packaged binary, reproducible packages, the packager's flags, the
-# source tarball and the README's commands from it, and builds without
-# rpmbuild and without GoogleTest. They install nothing: a missing tool fails
-# its test, named.
+# includes this): the manual page, the Debian package and what it holds, the
+# packaged binary, reproducible packages, the packager's flags, the source
+# tarball and the README's run command from it, and builds without
+# dpkg-shlibdeps and without GoogleTest. They install nothing: a missing
+# tool fails its test, named.
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(deb ${bin}/rerer_${PROJECT_VERSION}_${arch}.deb)
-set(rpm ${bin}/rerer-${PROJECT_VERSION}-1.${CMAKE_SYSTEM_PROCESSOR}.rpm)
 set(root ${work}/root)  # the .deb unpacked
-set(home HOME=${work}/home)  # where rpm keeps its database, and not root's home
-file(MAKE_DIRECTORY ${work}/home)
 
 # mandoc holds every manual to the style of the BSD systems' own, whose .Os
 # has no argument: ours names RERER and its version, and that one message
 # is waived by linting the page without them.
 check(man_page_lint packaging COMMAND ${sh} [[sed "s/^\.Os RERER ${2//./\\.}\$/.Os/" "$1" | mandoc -Tlint -W all]] bash ${bin}/RERER.1
       ${PROJECT_VERSION})
-check(packages_build packaging SETS packages ENV ${home}
-      COMMAND ${sh} [[rm -f "$1"/rerer_*.deb "$1"/rerer-*.rpm && cmake --build "$1" --target packages]] bash ${bin})
+# The manual is dated the day of NEWS's newest entry, as dpkg reads it.
+check(man_page_date packaging COMMAND ${sh} [[test "$(sed -n 's/^\.Dd //p' "$1")" = \
+  "$(LC_ALL=C date -u -d "$(dpkg-parsechangelog -l "$2" -S Date)" '+%B %-d, %Y')"]] bash ${bin}/RERER.1 ${src}/NEWS)
+check(packages_build packaging SETS packages COMMAND ${sh} [[rm -f "$1"/rerer_*.deb && cmake --build "$1" --target packages]]
+      bash ${bin})
+# lintian reads the changelog, NEWS as written, and fails on its syntax.
 check(deb_lintian packaging NEEDS packages COMMAND lintian --fail-on error,warning ${deb})
-# Where rpmlint checks spelling (through enchant), the tool's own words go
-# into the personal word list, so that every other word is still checked.
-configure_file(packaging/words ${work}/enchant/en_US.dic COPYONLY)
-check(rpm_rpmlint packaging NEEDS packages ENV ENCHANT_CONFIG_DIR=${work}/enchant ${home}
-      COMMAND rpmlint --strict -c ${src}/packaging/rpmlint.toml ${rpm})
-file(WRITE ${work}/rpm-files "/usr/bin/RERER \n/usr/share/licenses/rerer \n/usr/share/licenses/rerer/LICENSE l
-/usr/share/man/man1/RERER.1.gz d\n(none)\n")  # each file with its flags (l: licence), and no prefix to relocate
-check(rpm_files packaging NEEDS packages ENV ${home} COMMAND ${sh} [[rpm -qp --qf '[%{FILENAMES} %{FILEFLAGS:fflags}\n]%{PREFIXES}\n' "$1" |
-  cmp - "$2"]] bash ${rpm} ${work}/rpm-files)
-# The packages of tests/news/NEWS, whose notes hold rpm's macros.
-check(two_releases_packages packaging SETS two_releases ENV ${home} COMMAND ${sh} [[rm -rf "$2"
-  mkdir -p "$2"
-  git -C "$1" ls-files -z | tar -C "$1" --null -T - -cf - | tar -xf - -C "$2"
-  cp "$1/tests/news/NEWS" "$2"
-  sed -i 's/^project(RERER VERSION [^ ]*/project(RERER VERSION 9.1/' "$2/CMakeLists.txt"
-  cmake -S "$2" -B "$2/build" -DBUILD_TESTING=OFF
-  cmake --build "$2/build" --target packages]] bash ${src} ${work}/news)
-# changelogs(PREFIX FIXTURE DEB RPM WANT): the packages DEB and RPM that
-# FIXTURE builds hold the changelogs that news.cmake writes, as the folder
-# WANT holds them; rpm prints its days in local time.
-function(changelogs prefix fixture deb rpm want)
-  check(${prefix}deb_changelog packaging NEEDS ${fixture} COMMAND ${sh} [[dpkg-deb --fsys-tarfile "$1" |
-    tar -xOf - ./usr/share/doc/rerer/changelog.gz | zcat | cmp - "$2/changelog"]] bash ${deb} ${want})
-  check(${prefix}rpm_changelog packaging NEEDS ${fixture} ENV TZ=UTC ${home}
-        COMMAND ${sh} [[rpm -qp --changelog "$1" | cmp - <(sed 's/%%/%/g' "$2/rpm-changelog")]] bash ${rpm} ${want})
-endfunction()
-changelogs("" packages ${deb} ${rpm} ${bin})
-changelogs(two_releases_ two_releases ${work}/news/build/rerer_9.1_${arch}.deb
-           ${work}/news/build/rerer-9.1-1.${CMAKE_SYSTEM_PROCESSOR}.rpm ${src}/tests/news)
-# The manual is dated the newest release's day (man_page_packaged: as packaged).
-check(two_releases_manual_date packaging NEEDS two_releases COMMAND grep -qx "\\.Dd February 3, 2031" ${work}/news/build/RERER.1)
-
+check(deb_changelog packaging NEEDS packages COMMAND ${sh} [[dpkg-deb --fsys-tarfile "$1" |
+  tar -xOf - ./usr/share/doc/rerer/changelog.gz | zcat | cmp - "$2"]] bash ${deb} ${src}/NEWS)
+check(deb_depends_on_libc packaging NEEDS packages
+      COMMAND ${sh} [[dpkg-deb -f "$1" Depends | grep -qx 'libc6 (>= [0-9.]*)']] bash ${deb})
 check(deb_unpacked packaging NEEDS packages SETS unpacked
       COMMAND ${sh} [[rm -rf "$2" && dpkg-deb -x "$1" "$2"]] bash ${deb} ${root})
 # Every file is compiled with -fcf-protection, but Debian's C start files
@@ -78,7 +51,7 @@ foreach(copy_umask one:022 two/deeper:077)
   string(REPLACE ":" ";" copy_umask "${copy_umask}")
   list(GET copy_umask 0 dir)
   list(GET copy_umask 1 mask)
-  check(reproducible_${mask} packaging SETS reproducible ENV ${home} COMMAND ${sh} [[umask "$3"
+  check(reproducible_${mask} packaging SETS reproducible COMMAND ${sh} [[umask "$3"
     unset SOURCE_DATE_EPOCH
     rm -rf "$2" "$4"
     mkdir -p "$2"
@@ -88,32 +61,34 @@ foreach(copy_umask one:022 two/deeper:077)
     cmake --build build --target packages
     cmake -S . -B debug -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build debug
-    sha256sum build/*.deb build/*.rpm debug/RERER >"$4"]] bash ${src} ${work}/${dir} ${mask} ${work}/sums-${mask})
+    sha256sum build/*.deb debug/RERER >"$4"]] bash ${src} ${work}/${dir} ${mask} ${work}/sums-${mask})
 endforeach()
 check(reproducible packaging NEEDS reproducible
       COMMAND ${CMAKE_COMMAND} -E compare_files ${work}/sums-022 ${work}/sums-077)
 
-# The packager's flags win, at the first configure and at a later one.
+# The packager's flags win, at the first configure and at a later one: theirs
+# is the only _FORTIFY_SOURCE, and the last -O.
 check(packager_flags_win packaging COMMAND ${sh} [[rm -rf "$2"
-  CXXFLAGS=-D_FORTIFY_SOURCE=3 cmake -S "$1" -B "$2/first" -DBUILD_TESTING=OFF
+  CXXFLAGS="-O1 -D_FORTIFY_SOURCE=3" cmake -S "$1" -B "$2/first" -DBUILD_TESTING=OFF
   cmake -S "$1" -B "$2/later" -DBUILD_TESTING=OFF
-  cmake -S "$1" -B "$2/later" -DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=3
+  cmake -S "$1" -B "$2/later" -DCMAKE_CXX_FLAGS="-O1 -D_FORTIFY_SOURCE=3"
   for build in first later
   do
     jq -r '.[] | select(.file | endswith("/rerer.cpp")) | .command' "$2/$build/compile_commands.json" >"$2/line"
     test "$(grep -o -- '-[DU]_FORTIFY_SOURCE[=0-9]*' "$2/line")" = -D_FORTIFY_SOURCE=3
+    test "$(grep -o -- ' -O[0-9a-z]*' "$2/line" | tail -n 1)" = " -O1"
     cmake --build "$2/$build" --target RERER
   done]] bash ${src} ${work}/flags)
 
-# The source tarball holds exactly the files that git tracks, none of them
-# compressed; the README's run and install commands work from it, in a
-# folder whose name holds a blank and a comma, and find everything installed.
+# The source tarball holds exactly the files of the last commit, none of them
+# compressed; the README's run command works from it as written, in a folder
+# whose name holds a blank and a comma.
 check(dist packaging SETS dist COMMAND ${sh} [[rm -rf "$1/rerer-$3.tar.gz" "$2"
   cmake --build "$1" --target dist
   mkdir "$2"
   tar -xzf "$1/rerer-$3.tar.gz" -C "$2"
   tar -tzf "$1/rerer-$3.tar.gz" | sed "s|^rerer-$3/||" | grep -v '/$' | grep . | LC_ALL=C sort >"$2/tarred"
-  diff <(git -C "$4" ls-files | LC_ALL=C sort) "$2/tarred"
+  diff <(git -C "$4" ls-tree -r --name-only HEAD | LC_ALL=C sort) "$2/tarred"
   ! grep -E '\.(gz|xz|bz2|zst|Z)$' "$2/tarred"]] bash ${bin} "${work}/a b,c" ${PROJECT_VERSION} ${src})
 check(readme_from_tarball packaging NEEDS dist COMMAND ${sh} [[cd "$1"
   ./install-deps --check
@@ -121,18 +96,17 @@ check(readme_from_tarball packaging NEEDS dist COMMAND ${sh} [[cd "$1"
   out=$(sh -c "$run")
   test "${out##*$'\n'}" = "exit status: 1"
   grep -qx "RERER Create/Update Utility  Version $2" <<<"$out"
-  tests/readme test | grep -qE '(^|[;&|({] *)ctest [^#]*--no-tests=error'  # which fails when no test ran
-  sh -c "$(tests/readme install | sed 's/sudo //; s|--prefix /usr/local|--prefix "$1"|')" sh "$PWD/prefix"
-  ls prefix/bin/RERER prefix/share/man/man1/RERER.1]] bash "${work}/a b,c/rerer-${PROJECT_VERSION}" ${PROJECT_VERSION})
+  tests/readme test | grep -qE '(^|[;&|({] *)ctest [^#]*--no-tests=error']]  # which fails when no test ran
+  bash "${work}/a b,c/rerer-${PROJECT_VERSION}" ${PROJECT_VERSION})
 
-check(without_rpmbuild packaging COMMAND ${sh} [[rm -rf "$2"
+# Without dpkg-shlibdeps, the packages target fails, naming dpkg-dev.
+check(without_shlibdeps packaging COMMAND ${sh} [[rm -rf "$2"
   mkdir -p "$2/path"
   ln -s /usr/bin/* "$2/path/"
-  rm "$2/path/rpmbuild"
+  rm "$2/path/dpkg-shlibdeps"
   cmake -S "$1" -B "$2/build" -DBUILD_TESTING=OFF
-  PATH=$2/path cmake --build "$2/build" --target packages | tee "$2/log"
-  grep -q 'RPM skipped: rpmbuild not found' "$2/log" && ls "$2/build/$3" && ! ls "$2"/build/*.rpm]]
-      bash ${src} ${work}/norpm rerer_${PROJECT_VERSION}_${arch}.deb)
+  ! PATH=$2/path "$3" --build "$2/build" --target packages 2>"$2/log"
+  grep -q 'install dpkg-dev' "$2/log" && ! ls "$2"/build/*.deb]] bash ${src} ${work}/noshlibdeps ${CMAKE_COMMAND})
 check(without_googletest packaging COMMAND ${sh} [[rm -rf "$2"
   cmake -S "$1" -B "$2" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
   cmake --build "$2"

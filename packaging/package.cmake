@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: ISC
-# Packages: `cmake --build build --target packages` builds the Debian and the
-# RPM package, `--target dist` the source tarball.
+# Packages: `cmake --build build --target packages` builds the Debian
+# package, `--target dist` the source tarball.
 set(CPACK_PACKAGE_NAME rerer)
 set(CPACK_PACKAGE_VENDOR "RERER developers")
 set(CPACK_PACKAGE_CONTACT "${RERER_CONTACT}")
@@ -20,32 +20,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-set(CPACK_PACKAGE_RELOCATABLE OFF)
-set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-# The same summary, capitalised as RPM's summaries are.
-string(SUBSTRING "${PROJECT_DESCRIPTION}" 0 1 first)
-string(SUBSTRING "${PROJECT_DESCRIPTION}" 1 -1 rest)
-string(TOUPPER "${first}" first)
-set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
-set(CPACK_RPM_PACKAGE_LICENSE ISC)
-set(CPACK_RPM_PACKAGE_GROUP "Applications/Archiving")
-set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
-    /usr/share/man /usr/share/man/man1 /usr/share/licenses)
-set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
-set(CPACK_RERER_DIR_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})  # for stage.cmake
-# A build time and host that do not change from one build to the next.
-set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${RERER_CONTACT}
-%define _buildhost reproducible
-%define _build_id_links none
-%define use_source_date_epoch_as_buildtime 1
-%define clamp_mtime_to_source_date_epoch 1")
-
-# Both changelogs come from NEWS (news.cmake).
-set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
+# cpack installs the one component, so that its list of the files goes to
+# install_manifest_Unspecified.txt, not over the list that root's install left.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_CURRENT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 set(CPACK_RERER_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog)  # for stage.cmake
-# The licence, which stage.cmake puts in place.
-set(CPACK_RPM_USER_FILELIST "%license /usr/share/licenses/rerer/LICENSE")
 set(CPACK_RERER_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/cpack.cmake)
 
@@ -63,11 +41,11 @@ include(CPack)
 # The source tarball is dist's alone: no package_source target.
 file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/CPackSourceConfig.cmake)
 
-# cpack gives the members of a .deb the builder's umask. Without rpmbuild,
-# only the .deb is made.
+# cpack gives the members of a .deb the builder's umask. Without
+# dpkg-shlibdeps, cpack would write a .deb that names no library it needs.
 add_custom_target(packages
-  COMMAND sh -c "umask 022 && if command -v rpmbuild >/dev/null; then exec cpack -G 'DEB;RPM'; fi && \
-echo 'RPM skipped: rpmbuild not found (it comes with the rpm package)' && exec cpack -G DEB"
+  COMMAND sh -c "command -v dpkg-shlibdeps >/dev/null || { echo 'packages: no dpkg-shlibdeps, which finds the libraries \
+that the .deb depends on: install dpkg-dev' >&2; exit 1; } && umask 022 && exec cpack -G DEB"
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
   VERBATIM)
 add_dependencies(packages RERER)

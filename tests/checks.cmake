@@ -17,7 +17,7 @@ endfunction()
 
 # The quality stage: formatting, the analysers, the suite under ASan, LSan
 # and UBSan, and the end-to-end cases under valgrind memcheck.
-file(GLOB sources RELATIVE ${src} ${src}/src/*.cpp ${src}/src/*.h ${src}/tests/*.cpp ${src}/tests/*.h)
+file(GLOB sources RELATIVE ${src} ${src}/src/*.cpp ${src}/src/*.h ${src}/tests/*.cpp ${src}/tests/*.h ${src}/bench/*.c*)
 check(clang_format quality COMMAND clang-format --dry-run -Werror ${sources})
 set_tests_properties(clang_format PROPERTIES WORKING_DIRECTORY ${src})
 
@@ -53,7 +53,7 @@ check(cppcheck quality COMMAND cppcheck --quiet --enable=warning,performance,por
       --project=${bin}/compile_commands.json)
 # .clang-tidy makes every finding an error, and clang-tidy's status 1.
 release(options clang-tidy "14|19" "" --warnings-as-errors=-*)
-file(GLOB units RELATIVE ${src} ${src}/src/*.cpp ${src}/tests/*.cpp)
+file(GLOB units RELATIVE ${src} ${src}/src/*.cpp ${src}/tests/*.cpp ${src}/bench/*.c*)
 set(analysers cppcheck)
 foreach(unit IN LISTS units)
   check(clang-tidy:${unit} quality COMMAND clang-tidy --quiet ${options} -p ${bin} ${src}/${unit})
