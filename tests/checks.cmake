@@ -96,3 +96,4 @@ foreach(triple aarch64-linux-gnu i686-linux-gnu s390x-linux-gnu)
 endforeach()
 
 include(packaging/checks.cmake)
+include(docs/recording.cmake)
