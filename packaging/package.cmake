@@ -25,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_CURRENT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 set(CPACK_RERER_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog)  # for stage.cmake
 set(CPACK_RERER_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/cpack.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/stage.cmake)
 
 # The source tarball holds exactly the files that git tracks, as committed;
 # only a git checkout can make one.
@@ -41,11 +41,13 @@ include(CPack)
 # The source tarball is dist's alone: no package_source target.
 file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/CPackSourceConfig.cmake)
 
-# cpack gives the members of a .deb the builder's umask. Without
-# dpkg-shlibdeps, cpack would write a .deb that names no library it needs.
+# cpack gives the members of a .deb the builder's umask, and their times
+# from SOURCE_DATE_EPOCH. Without dpkg-shlibdeps, cpack would write a .deb
+# that names no library it needs.
 add_custom_target(packages
   COMMAND sh -c "command -v dpkg-shlibdeps >/dev/null || { echo 'packages: no dpkg-shlibdeps, which finds the libraries \
-that the .deb depends on: install dpkg-dev' >&2; exit 1; } && umask 022 && exec cpack -G DEB"
+that the .deb depends on: install dpkg-dev' >&2; exit 1; } && umask 022 && \
+export SOURCE_DATE_EPOCH=\${SOURCE_DATE_EPOCH:-${RERER_SOURCE_DATE_EPOCH}} && exec cpack -G DEB"
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
   VERBATIM)
 add_dependencies(packages RERER)

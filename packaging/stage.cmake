@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: ISC
-# Runs in the staging folder of the Debian package before it is built. It
+# cpack runs this in the Debian package's staging folder before it builds. It
 # adds the copyright and the changelog, and compresses them and the manual
 # page (gzip -9n, so that the package does not change with the build time).
 set(root ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
