@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: ISC
 # The slow checks, as CTest tests in a build of their own (tests/checks
 # configures it with RERER_CHECKS), each labelled with its stage: quality
-# and cross here, packaging in packaging/checks.cmake. Each runs alone with
-# ctest -R NAME. Their work goes into checks/ in the build folder.
+# and cross here, packaging in packaging/checks.cmake, the README's animation
+# (quality) in docs/recording.cmake. Each runs alone with ctest -R NAME.
+# Their work goes into checks/ in the build folder.
 set(src ${PROJECT_SOURCE_DIR})
 set(bin ${PROJECT_BINARY_DIR})
 set(work ${bin}/checks)
