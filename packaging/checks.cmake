@@ -47,10 +47,8 @@ check(man_page_packaged packaging NEEDS unpacked
 
 # Reproducible: two copies, in folders of other names, under umask 022 and
 # 077, without SOURCE_DATE_EPOCH.
-foreach(copy_umask one:022 two/deeper:077)
-  string(REPLACE ":" ";" copy_umask "${copy_umask}")
-  list(GET copy_umask 0 dir)
-  list(GET copy_umask 1 mask)
+foreach(dir one/022 two/deeper/077)
+  get_filename_component(mask ${dir} NAME)
   check(reproducible_${mask} packaging SETS reproducible COMMAND ${sh} [[umask "$3"
     unset SOURCE_DATE_EPOCH
     rm -rf "$2" "$4"

@@ -2,7 +2,6 @@
 # Packages: `cmake --build build --target packages` builds the Debian
 # package, `--target dist` the source tarball.
 set(CPACK_PACKAGE_NAME rerer)
-set(CPACK_PACKAGE_VENDOR "RERER developers")
 set(CPACK_PACKAGE_CONTACT "${RERER_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION [[
@@ -17,14 +16,12 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 # cpack installs the one component, so that its list of the files goes to
 # install_manifest_Unspecified.txt, not over the list that root's install left.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_CURRENT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
-set(CPACK_RERER_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog)  # for stage.cmake
-set(CPACK_RERER_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+set(CPACK_RERER_DOCS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog)  # for stage.cmake
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/stage.cmake)
 
 # The source tarball holds exactly the files that git tracks, as committed;
@@ -41,9 +38,8 @@ include(CPack)
 # The source tarball is dist's alone: no package_source target.
 file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/CPackSourceConfig.cmake)
 
-# cpack gives the members of a .deb the builder's umask, and their times
-# from SOURCE_DATE_EPOCH. Without dpkg-shlibdeps, cpack would write a .deb
-# that names no library it needs.
+# cpack gives a .deb's members the umask and SOURCE_DATE_EPOCH it runs
+# with; without dpkg-shlibdeps, it would name no library that RERER needs.
 add_custom_target(packages
   COMMAND sh -c "command -v dpkg-shlibdeps >/dev/null || { echo 'packages: no dpkg-shlibdeps, which finds the libraries \
 that the .deb depends on: install dpkg-dev' >&2; exit 1; } && umask 022 && \

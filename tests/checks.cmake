@@ -55,12 +55,11 @@ check(cppcheck quality COMMAND cppcheck --quiet --enable=warning,performance,por
 # .clang-tidy makes every finding an error, and clang-tidy's status 1.
 release(options clang-tidy "14|19" "" --warnings-as-errors=-*)
 file(GLOB units RELATIVE ${src} ${src}/src/*.cpp ${src}/tests/*.cpp ${src}/bench/*.c*)
-set(analysers cppcheck)
 foreach(unit IN LISTS units)
   check(clang-tidy:${unit} quality COMMAND clang-tidy --quiet ${options} -p ${bin} ${src}/${unit})
-  list(APPEND analysers clang-tidy:${unit})
+  set_tests_properties(clang-tidy:${unit} PROPERTIES FAIL_REGULAR_EXPRESSION "${unreadable}")
 endforeach()
-set_tests_properties(${analysers} PROPERTIES FAIL_REGULAR_EXPRESSION "${unreadable}")
+set_tests_properties(cppcheck PROPERTIES FAIL_REGULAR_EXPRESSION "${unreadable}")
 
 # ShellCheck over every tracked file that begins with a shell's #! line; on
 # another release, only its errors (a script it cannot parse among them).
