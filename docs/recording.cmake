@@ -34,4 +34,4 @@ add_custom_target(recording WORKING_DIRECTORY ${work}/recording VERBATIM
           "--command=printf '$ RERER %s\\n' '${args}'; sleep 1; exec \"$RERER\" ${args}" ${cast}
   COMMAND termtosvg render ${cast} ${src}/docs/rerer.svg ${render}
   COMMAND ctest --test-dir ${bin} -R ^recording$ --output-on-failure --no-tests=error)
-add_dependencies(recording rerer_schedule)
+add_dependencies(recording RERER rerer_schedule)
