@@ -33,5 +33,5 @@ add_custom_target(recording WORKING_DIRECTORY ${work}/recording VERBATIM
           asciinema rec --quiet --overwrite --env=TERM --cols=72 --rows=10
           "--command=printf '$ RERER %s\\n' '${args}'; sleep 1; exec \"$RERER\" ${args}" ${cast}
   COMMAND termtosvg render ${cast} ${src}/docs/rerer.svg ${render}
-  COMMAND ctest --test-dir ${bin} -R ^recording$ --output-on-failure --no-tests=error)
+  COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${bin} -R ^recording$ --output-on-failure --no-tests=error)
 add_dependencies(recording RERER rerer_schedule)

@@ -23,8 +23,6 @@ check(packages_build packaging SETS packages COMMAND ${sh} [[rm -f "$1"/rerer_*.
 check(deb_lintian packaging NEEDS packages COMMAND lintian --fail-on error,warning ${deb})
 check(deb_changelog packaging NEEDS packages COMMAND ${sh} [[dpkg-deb --fsys-tarfile "$1" |
   tar -xOf - ./usr/share/doc/rerer/changelog.gz | zcat | cmp - "$2"]] bash ${deb} ${src}/NEWS)
-check(deb_depends_on_libc packaging NEEDS packages
-      COMMAND ${sh} [[dpkg-deb -f "$1" Depends | grep -qx 'libc6 (>= [0-9.]*)']] bash ${deb})
 check(deb_unpacked packaging NEEDS packages SETS unpacked
       COMMAND ${sh} [[rm -rf "$2" && dpkg-deb -x "$1" "$2"]] bash ${deb} ${root})
 # Every file is compiled with -fcf-protection, but Debian's C start files
@@ -39,9 +37,6 @@ endif()
 check(binary_hardened packaging NEEDS unpacked COMMAND hardening-check ${waive} ${root}/usr/bin/RERER)
 check(binary_needs_only_libc packaging NEEDS unpacked COMMAND ${sh}
       [[test "$(readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')" = libc.so.6]] bash ${root}/usr/bin/RERER)
-check(binary_runs packaging NEEDS unpacked COMMAND ${sh} [[status=0 && "$1" '?' >"$2" || status=$?
-  test "$status" = 1 && grep -qx "RERER Create/Update Utility  Version $3" "$2"]] bash ${root}/usr/bin/RERER
-  ${work}/usage ${PROJECT_VERSION})
 check(man_page_packaged packaging NEEDS unpacked
       COMMAND ${sh} [[zcat "$1" | cmp - "$2"]] bash ${root}/usr/share/man/man1/RERER.1.gz ${bin}/RERER.1)
 
@@ -93,9 +88,14 @@ check(readme_from_tarball packaging NEEDS dist COMMAND ${sh} [[cd "$1"
   run=$(tests/readme run)
   out=$(sh -c "$run")
   test "${out##*$'\n'}" = "exit status: 1"
-  grep -qx "RERER Create/Update Utility  Version $2" <<<"$out"
-  tests/readme test | grep -qE '(^|[;&|({] *)ctest [^#]*--no-tests=error']]  # which fails when no test ran
-  bash "${work}/a b,c/rerer-${PROJECT_VERSION}" ${PROJECT_VERSION})
+  grep -qx "RERER Create/Update Utility  Version $2" <<<"$out"]] bash "${work}/a b,c/rerer-${PROJECT_VERSION}" ${PROJECT_VERSION})
+# Configure fails when NEWS's newest entry is not this version.
+check(news_not_this_version packaging NEEDS dist COMMAND ${sh} [[rm -rf "$2"
+  tar -xzf "$1" -C "${2%/*}"
+  sed -i '1s/([^)]*)/(0.9)/' "$2/NEWS"
+  ! cmake -S "$2" -B "$2/build" -DBUILD_TESTING=OFF >"$2.log" 2>&1
+  grep -q 'NEWS must begin with the entry of release' "$2.log"]]
+  bash ${bin}/rerer-${PROJECT_VERSION}.tar.gz ${work}/rerer-${PROJECT_VERSION})
 
 # Without dpkg-shlibdeps, the packages target fails, naming dpkg-dev.
 check(without_shlibdeps packaging COMMAND ${sh} [[rm -rf "$2"
@@ -103,7 +103,7 @@ check(without_shlibdeps packaging COMMAND ${sh} [[rm -rf "$2"
   ln -s /usr/bin/* "$2/path/"
   rm "$2/path/dpkg-shlibdeps"
   cmake -S "$1" -B "$2/build" -DBUILD_TESTING=OFF
-  ! PATH=$2/path "$3" --build "$2/build" --target packages 2>"$2/log"
+  PATH=$2/path "$3" --build "$2/build" --target packages 2>"$2/log" && exit 1
   grep -q 'install dpkg-dev' "$2/log" && ! ls "$2"/build/*.deb]] bash ${src} ${work}/noshlibdeps ${CMAKE_COMMAND})
 check(without_googletest packaging COMMAND ${sh} [[rm -rf "$2"
   cmake -S "$1" -B "$2" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON

@@ -2,7 +2,6 @@
 # Packages: `cmake --build build --target packages` builds the Debian
 # package, `--target dist` the source tarball.
 set(CPACK_PACKAGE_NAME rerer)
-set(CPACK_PACKAGE_CONTACT "${RERER_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION [[
 RERER shows the console face of an archive create/update utility: it

@@ -18,9 +18,8 @@ endfunction()
 
 # The quality stage: formatting, the analysers, the suite under ASan, LSan
 # and UBSan, and the end-to-end cases under valgrind memcheck.
-file(GLOB sources RELATIVE ${src} ${src}/src/*.cpp ${src}/src/*.h ${src}/tests/*.cpp ${src}/tests/*.h ${src}/bench/*.c*)
+file(GLOB sources ${src}/src/*.cpp ${src}/src/*.h ${src}/tests/*.cpp ${src}/tests/*.h ${src}/bench/*.c*)
 check(clang_format quality COMMAND clang-format --dry-run -Werror ${sources})
-set_tests_properties(clang_format PROPERTIES WORKING_DIRECTORY ${src})
 
 # release(VAR NAME PROVEN STRICT LENIENT): VAR is the analyser NAME's options
 # STRICT when its release is one that this code is proven clean with (PROVEN,
