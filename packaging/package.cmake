@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: ISC
-# Packages: `cmake --build build --target packages` builds the Debian
-# package, `--target dist` the source tarball.
+# Packages: cpack in the build folder, or `cmake --build build --target
+# package`, builds the Debian package; `--target dist` the source tarball.
 set(CPACK_PACKAGE_NAME rerer)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION [[
@@ -13,6 +13,7 @@ The files named are never opened or read. The archive holds exactly one
 pseudo-random byte, which depends only on the number of files announced.]])
 set(CPACK_STRIP_FILES ON)
 
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -20,8 +21,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # cpack installs the one component, so that its list of the files goes to
 # install_manifest_Unspecified.txt, not over the list that root's install left.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_CURRENT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
-set(CPACK_RERER_DOCS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog)  # for stage.cmake
+# For stage.cmake, which cpack runs before it packs and again after.
+set(CPACK_RERER_DOCS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog)
+set(CPACK_RERER_GZIP ${CMAKE_INSTALL_MANDIR}/man1/RERER.1 share/doc/rerer/changelog)
+set(CPACK_RERER_SOURCE_DATE_EPOCH ${RERER_SOURCE_DATE_EPOCH})
+set(CPACK_RERER_FINISH ${CMAKE_CURRENT_SOURCE_DIR}/packaging/finish)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/stage.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/stage.cmake)
 
 # The source tarball holds exactly the files that git tracks, as committed;
 # only a git checkout can make one.
@@ -36,13 +42,3 @@ endif()
 include(CPack)
 # The source tarball is dist's alone: no package_source target.
 file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/CPackSourceConfig.cmake)
-
-# cpack gives a .deb's members the umask and SOURCE_DATE_EPOCH it runs
-# with; without dpkg-shlibdeps, it would name no library that RERER needs.
-add_custom_target(packages
-  COMMAND sh -c "command -v dpkg-shlibdeps >/dev/null || { echo 'packages: no dpkg-shlibdeps, which finds the libraries \
-that the .deb depends on: install dpkg-dev' >&2; exit 1; } && umask 022 && \
-export SOURCE_DATE_EPOCH=\${SOURCE_DATE_EPOCH:-${RERER_SOURCE_DATE_EPOCH}} && exec cpack -G DEB"
-  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-  VERBATIM)
-add_dependencies(packages RERER)
