@@ -13,7 +13,8 @@ string(PREPEND CMAKE_CXX_FLAGS "${RERER_CPPFLAGS} ")
 
 # Hardening as Debian hardens its packages. Each flag is probed, so that the
 # compiler of any target takes only what it supports, and each goes before
-# the packager's CPPFLAGS, CXXFLAGS and LDFLAGS, so that theirs win.
+# the packager's CPPFLAGS, CXXFLAGS and LDFLAGS, so that theirs win; but
+# CMake's -fPIE and -pie come last: the binary is always a PIE.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
@@ -40,7 +41,10 @@ function(probe list kind)
 endfunction()
 
 set(RERER_HARDENING "")
-probe(RERER_HARDENING COMPILER -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+# -fcf-protection is x86's, -mbranch-protection arm64's (BTI and PAC): the
+# probe keeps whichever the target's compiler takes.
+probe(RERER_HARDENING COMPILER -fstack-protector-strong -fstack-clash-protection -fcf-protection
+      -mbranch-protection=standard)
 # Only where the build optimises, since the C library ignores it otherwise,
 # and where the packager and the compiler leave it unset: a second definition
 # would warn, and would weaken a packager's _FORTIFY_SOURCE=3. The probe

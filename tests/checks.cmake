@@ -2,12 +2,12 @@
 # The slow checks, as CTest tests in a build of their own (tests/checks
 # configures it with RERER_CHECKS), each labelled with its stage: quality
 # and cross here, packaging in packaging/checks.cmake, the README's animation
-# (quality) in docs/recording.cmake. Each runs alone with ctest -R NAME.
-# Their work goes into checks/ in the build folder.
+# (quality) in docs/recording.cmake; a check's shell is in a script that
+# ShellCheck reads. Each runs alone with ctest -R NAME. Their work goes into
+# checks/ in the build folder.
 set(src ${PROJECT_SOURCE_DIR})
 set(bin ${PROJECT_BINARY_DIR})
 set(work ${bin}/checks)
-set(sh bash -euo pipefail -c)  # a command, judged by its status: a failing line ends it
 # check(NAME LABEL [NEEDS FIXTURE...] [SETS FIXTURE] [ENV VAR=VALUE...] COMMAND...)
 function(check name label)
   cmake_parse_arguments(PARSE_ARGV 2 c "" "SETS" "NEEDS;ENV;COMMAND")
@@ -69,29 +69,44 @@ release(options shellcheck "0.9" "" --severity=error)
 check(shellcheck quality COMMAND shellcheck -f gcc ${options} ${scripts})
 set_tests_properties(shellcheck PROPERTIES WORKING_DIRECTORY ${src})
 
-check(sanitize_suite quality COMMAND ${sh} [[cmake -S "$1" -B "$2" -DRERER_SANITIZE=ON && cmake --build "$2" -j2 &&
-  ctest --test-dir "$2" --output-on-failure --no-tests=error -j2]] bash ${src} ${work}/sanitize)
+# The checks that run the suite fail, saying why, without GoogleTest.
+set(suite $<TARGET_FILE:rerer_tests>)
+if(NOT TARGET rerer_tests)
+  set(suite sh -c "echo 'this check runs the test suite, which needs GoogleTest: install libgtest-dev' >&2 && exit 1" sh)
+endif()
+check(sanitize_suite quality ENV MAKEFLAGS=-j2 COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test ${src} ${work}/sanitize
+      --build-generator ${CMAKE_GENERATOR} --build-options -DRERER_SANITIZE=ON
+      --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure --no-tests=error -j2)
 check(valgrind_end_to_end quality ENV "RERER_TEST_WRAPPER=valgrind -q --vgdb=no --log-fd=9 --error-exitcode=99 \
 --leak-check=full --errors-for-leak-kinds=definite,indirect"
-      COMMAND $<TARGET_FILE:rerer_tests> --gtest_brief=1 --gtest_filter=Binary.*:-Binary.RealPauses*:Binary.Signals*)
+      COMMAND ${suite} --gtest_brief=1 --gtest_filter=Binary.*:-Binary.RealPauses*:Binary.Signals*)
 
 # The cross stage: the tool and its test stand-in cross-built with Debian's
 # cross compilers, and the end-to-end, fault and property tests run against
 # each foreign binary under qemu-user: the same output, errors, exit status,
 # archive byte and pauses as the native build.
 foreach(triple aarch64-linux-gnu i686-linux-gnu s390x-linux-gnu)
-  string(REGEX REPLACE "-.*" "" qemu ${triple})
-  string(REPLACE i686 i386 qemu ${qemu})  # qemu-i386 runs i686's binaries
+  string(REGEX REPLACE "-.*" "" processor ${triple})
+  string(REPLACE i686 i386 qemu ${processor})  # qemu-i386 runs i686's binaries
   set(out ${work}/${triple})
-  check(cross_build_${triple} cross SETS ${triple} COMMAND ${sh} [[cmake -S "$1" -B "$2" -DCMAKE_SYSTEM_NAME=Linux \
-    -DCMAKE_SYSTEM_PROCESSOR="${3%%-*}" -DCMAKE_CXX_COMPILER="$3-g++" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON &&
-    cmake --build "$2" -j2 --target RERER rerer_fast]] bash ${src} ${out} ${triple})
-  foreach(suite Binary Property)  # one suite a test: a filter that selects none fails
-    check(cross_${suite}_${triple} cross NEEDS ${triple}
+  check(cross_build_${triple} cross SETS ${triple} COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test ${src} ${out}
+        --build-generator ${CMAKE_GENERATOR} --build-options -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=${processor}
+        -DCMAKE_CXX_COMPILER=${triple}-g++ -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+  foreach(tests Binary Property)  # one suite a test: a filter that selects none fails
+    check(cross_${tests}_${triple} cross NEEDS ${triple}
           ENV "RERER_TEST_WRAPPER=qemu-${qemu} -L /usr/${triple}" RERER_TEST_BIN=${out}/RERER
               RERER_TEST_FAST_BIN=${out}/tests/rerer_fast
-          COMMAND $<TARGET_FILE:rerer_tests> --gtest_brief=1 --gtest_filter=${suite}.*)
+          COMMAND ${suite} --gtest_brief=1 --gtest_filter=${tests}.*)
   endforeach()
+endforeach()
+# arm64's code has branch protection (BTI and PAC), as Debian's arm64 builds
+# have. The binary's note claims it only when the C start files' notes do,
+# which Debian 12's do not.
+foreach(object RERER.dir/src/main.cpp RERER.dir/src/pause.cpp rerer_core.dir/src/rerer.cpp)
+  get_filename_component(name ${object} NAME)
+  check(branch_protection:${name} cross NEEDS aarch64-linux-gnu
+        COMMAND readelf -n ${work}/aarch64-linux-gnu/CMakeFiles/${object}.o)
+  set_tests_properties(branch_protection:${name} PROPERTIES PASS_REGULAR_EXPRESSION "AArch64 feature: BTI, PAC\n")
 endforeach()
 
 include(packaging/checks.cmake)
