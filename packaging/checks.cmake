@@ -29,7 +29,7 @@ if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL aarch64 AND help MATCHES "--nobranchprote
   list(APPEND waive --nobranchprotection)
 endif()
 check(binary_hardened packaging NEEDS package COMMAND hardening-check ${waive} ${work}/package/root/usr/bin/RERER)
-pack(reproducible)
+check(reproducible packaging COMMAND ${src}/packaging/reproducible ${src} ${work}/reproducible)
 pack(packager_flags_win)
 pack(install_folders)
 pack(dist SETS dist)
