@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: ISC
-# The compiler and linker flags of every build; no other file sets them.
+# The compiler and linker flags of every build; bench/ gives its C the same.
 #
 # Without a build type, the project optimises as a Release build does, but
 # before a packager's CXXFLAGS (or CMAKE_CXX_FLAGS), at every configure, so

@@ -69,13 +69,14 @@ release(options shellcheck "0.9" "" --severity=error)
 check(shellcheck quality COMMAND shellcheck -f gcc ${options} ${scripts})
 set_tests_properties(shellcheck PROPERTIES WORKING_DIRECTORY ${src})
 
-# The checks that run the suite fail, saying why, without GoogleTest.
+# Without GoogleTest, the checks that run the suite run, and fail with, the
+# test that names the package to install (ctest passes over their options).
 set(suite $<TARGET_FILE:rerer_tests>)
 if(NOT TARGET rerer_tests)
-  set(suite sh -c "echo 'this check runs the test suite, which needs GoogleTest: install libgtest-dev' >&2 && exit 1" sh)
+  set(suite ${CMAKE_CTEST_COMMAND} --test-dir ${bin} -R ^googletest_missing$ --output-on-failure)
 endif()
 check(sanitize_suite quality ENV MAKEFLAGS=-j2 COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test ${src} ${work}/sanitize
-      --build-generator ${CMAKE_GENERATOR} --build-options -DRERER_SANITIZE=ON
+      --build-generator ${CMAKE_GENERATOR} --build-noclean --build-options -DRERER_SANITIZE=ON
       --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure --no-tests=error -j2)
 check(valgrind_end_to_end quality ENV "RERER_TEST_WRAPPER=valgrind -q --vgdb=no --log-fd=9 --error-exitcode=99 \
 --leak-check=full --errors-for-leak-kinds=definite,indirect"
@@ -89,8 +90,8 @@ foreach(triple aarch64-linux-gnu i686-linux-gnu s390x-linux-gnu)
   string(REGEX REPLACE "-.*" "" processor ${triple})
   string(REPLACE i686 i386 qemu ${processor})  # qemu-i386 runs i686's binaries
   set(out ${work}/${triple})
-  check(cross_build_${triple} cross SETS ${triple} COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test ${src} ${out}
-        --build-generator ${CMAKE_GENERATOR} --build-options -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=${processor}
+  check(cross_build_${triple} cross SETS ${triple} ENV MAKEFLAGS=-j2 COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test
+        ${src} ${out} --build-generator ${CMAKE_GENERATOR} --build-noclean --build-options -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=${processor}
         -DCMAKE_CXX_COMPILER=${triple}-g++ -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
   foreach(tests Binary Property)  # one suite a test: a filter that selects none fails
     check(cross_${tests}_${triple} cross NEEDS ${triple}
