@@ -91,8 +91,8 @@ foreach(triple aarch64-linux-gnu i686-linux-gnu s390x-linux-gnu)
   string(REPLACE i686 i386 qemu ${processor})  # qemu-i386 runs i686's binaries
   set(out ${work}/${triple})
   check(cross_build_${triple} cross SETS ${triple} ENV MAKEFLAGS=-j2 COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test
-        ${src} ${out} --build-generator ${CMAKE_GENERATOR} --build-noclean --build-options -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=${processor}
-        -DCMAKE_CXX_COMPILER=${triple}-g++ -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+        ${src} ${out} --build-generator ${CMAKE_GENERATOR} --build-noclean --build-options -DCMAKE_SYSTEM_NAME=Linux
+        -DCMAKE_SYSTEM_PROCESSOR=${processor} -DCMAKE_CXX_COMPILER=${triple}-g++ -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
   foreach(tests Binary Property)  # one suite a test: a filter that selects none fails
     check(cross_${tests}_${triple} cross NEEDS ${triple}
           ENV "RERER_TEST_WRAPPER=qemu-${qemu} -L /usr/${triple}" RERER_TEST_BIN=${out}/RERER
