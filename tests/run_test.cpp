@@ -233,9 +233,8 @@ TEST(Binary, Faults)
          .err = "RERER: cannot create backup.vuv: Permission denied\n",
          .as_nobody = true},
     };
-    // A copy of the binary that an unprivileged user can run, wherever the build is.
+    // A copy of the binary that an unprivileged user may run, whatever the build's umask.
     TestDir bin;
-    std::filesystem::permissions(bin.path, std::filesystem::perms(0755));
     const std::string path = bin.path / "rerer_fast";
     std::filesystem::copy_file(fast_bin, path);
     std::filesystem::permissions(path, std::filesystem::perms(0755));  // not the build's umask

@@ -32,7 +32,7 @@ struct Spawn {
     std::vector<std::string> argv;  // element 0 included; may be empty
     std::string redirect{};         // applied by a shell, such as ">&-"
     std::string before{};           // shell commands run first, such as "ulimit -f 8;"
-    bool as_nobody = false;         // drop root's privileges first
+    bool as_nobody = false;         // drop root's privileges once in the folder
 };
 
 // A command that RERER_TEST_WRAPPER in the environment names, such as a
@@ -60,6 +60,12 @@ inline bool wrap(Spawn &s)
 template <typename F> Result spawn(const TestDir &dir, Spawn s, F before_wait)
 {
     static const TestDir capture;
+    // nobody may be unable to reach the binary and the folder by their paths,
+    // as in a 0700 home: it is given the binary open and starts in the folder.
+    const bool drop = s.as_nobody && getuid() == 0;
+    const int exe = drop ? open(s.path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (drop)
+        s.path = "/proc/self/fd/" + std::to_string(exe);
     const bool wrapped = wrap(s);
     if (!s.redirect.empty() || !s.before.empty()) {  // the shell runs PATH with ARGV after element 0
         s.argv.at(0) = s.path;
@@ -82,15 +88,18 @@ template <typename F> Result spawn(const TestDir &dir, Spawn s, F before_wait)
             dup2(2, 9);
         const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (s.as_nobody && getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        if (chdir(dir.path.c_str()) != 0 ||
+            (drop && (fcntl(exe, F_SETFD, 0) != 0 || setgid(65534) != 0 || setuid(65534) != 0)))
             _exit(126);
-        if (chdir(dir.path.c_str()) == 0 && dup2(o, 1) == 1 && dup2(e, 2) == 2) {
+        if (dup2(o, 1) == 1 && dup2(e, 2) == 2) {
             close(o);
             close(e);
             execvp(s.path.c_str(), ptrs.data());
         }
         _exit(127);
     }
+    if (drop)
+        close(exe);
     before_wait(pid);
     int status = 0;
     waitpid(pid, &status, 0);

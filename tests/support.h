@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
-// A fresh folder under the system's temporary folder, removed afterwards.
+// A fresh folder, removed afterwards. It lies in the build folder, not the
+// system's temporary folder, so that a run killed before it could remove it
+// leaves nothing behind outside the build.
 struct TestDir {
     std::filesystem::path path;
     TestDir()
     {
-        std::string templ = (std::filesystem::temp_directory_path() / "rerer-XXXXXX").string();
+        std::filesystem::create_directories(RERER_SCRATCH);
+        std::string templ = RERER_SCRATCH "/rerer-XXXXXX";
         path = mkdtemp(templ.data());
     }
     ~TestDir() { std::filesystem::remove_all(path); }
