@@ -3,7 +3,7 @@
 # configures it with RERER_CHECKS), each labelled with its stage: quality
 # and cross here, packaging in packaging/checks.cmake, the README's animation
 # (quality) in docs/recording.cmake; a check's shell is in a script that
-# ShellCheck reads. Each runs alone with ctest -R NAME. Their work goes into
+# ShellCheck reads. Each runs alone with ctest -R '^NAME$'. Their work goes into
 # checks/ in the build folder.
 set(src ${PROJECT_SOURCE_DIR})
 set(bin ${PROJECT_BINARY_DIR})
@@ -35,7 +35,7 @@ function(release var name proven strict lenient)
     set(${var} ${strict} PARENT_SCOPE)
   else()
     message(WARNING "${name} ${version} is not among the releases that this code is proven clean with "
-                   "(${proven}): its findings fail nothing; ctest -V -R ${name} shows them")
+                   "(${proven}): its findings fail nothing; ctest --test-dir ${bin} -V -R '^${name}' shows them")
     set(${var} ${lenient} PARENT_SCOPE)
   endif()
 endfunction()
@@ -70,17 +70,18 @@ check(shellcheck quality COMMAND shellcheck -f gcc ${options} ${scripts})
 set_tests_properties(shellcheck PROPERTIES WORKING_DIRECTORY ${src})
 
 # Without GoogleTest, the checks that run the suite run, and fail with, the
-# test that names the package to install (ctest passes over their options).
+# test that names the package to install. So the suite takes its options
+# from the environment, which that ctest passes over.
 set(suite $<TARGET_FILE:rerer_tests>)
 if(NOT TARGET rerer_tests)
-  set(suite ${CMAKE_CTEST_COMMAND} --test-dir ${bin} -R ^googletest_missing$ --output-on-failure)
+  set(suite ${CMAKE_CTEST_COMMAND} --test-dir ${bin} -R ^googletest_missing$ --output-on-failure --no-tests=error)
 endif()
 check(sanitize_suite quality ENV MAKEFLAGS=-j2 COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test ${src} ${work}/sanitize
       --build-generator ${CMAKE_GENERATOR} --build-noclean --build-options -DRERER_SANITIZE=ON
       --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure --no-tests=error -j2)
 check(valgrind_end_to_end quality ENV "RERER_TEST_WRAPPER=valgrind -q --vgdb=no --log-fd=9 --error-exitcode=99 \
---leak-check=full --errors-for-leak-kinds=definite,indirect"
-      COMMAND ${suite} --gtest_brief=1 --gtest_filter=Binary.*:-Binary.RealPauses*:Binary.Signals*)
+--leak-check=full --errors-for-leak-kinds=definite,indirect" GTEST_BRIEF=1
+      GTEST_FILTER=Binary.*:-Binary.RealPauses*:Binary.Signals* COMMAND ${suite})
 
 # The cross stage: the tool and its test stand-in cross-built with Debian's
 # cross compilers, and the end-to-end, fault and property tests run against
@@ -96,8 +97,7 @@ foreach(triple aarch64-linux-gnu i686-linux-gnu s390x-linux-gnu)
   foreach(tests Binary Property)  # one suite a test: a filter that selects none fails
     check(cross_${tests}_${triple} cross NEEDS ${triple}
           ENV "RERER_TEST_WRAPPER=qemu-${qemu} -L /usr/${triple}" RERER_TEST_BIN=${out}/RERER
-              RERER_TEST_FAST_BIN=${out}/tests/rerer_fast
-          COMMAND ${suite} --gtest_brief=1 --gtest_filter=${tests}.*)
+              RERER_TEST_FAST_BIN=${out}/tests/rerer_fast GTEST_BRIEF=1 GTEST_FILTER=${tests}.* COMMAND ${suite})
   endforeach()
 endforeach()
 # arm64's code has branch protection (BTI and PAC), as Debian's arm64 builds
