@@ -2,7 +2,10 @@
 # The README's animation: rerer.cast, a run of the tool that asciinema
 # recorded with its real timing, and rerer.svg, termtosvg's rendering of it.
 # The check (docs/recording) holds both to the tool; the target recording
-# remakes both.
+# remakes both. The check transcripts replays the README's console
+# transcript and the manual's EXAMPLES against the tool.
+check(transcripts quality COMMAND ${src}/docs/transcripts ${work}/transcripts $<TARGET_FILE:RERER> ${src}/README.md
+      ${bin}/RERER.1)
 set(args "backup notes.txt plan.txt")  # as in the README's transcript; split on blanks
 # The end frame held 4 s before the loop; termtosvg keeps runs of blanks.
 set(render --loop-delay=4000 --template=window_frame)
