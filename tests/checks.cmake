@@ -69,9 +69,8 @@ release(options shellcheck "0.9" "" --severity=error)
 check(shellcheck quality COMMAND shellcheck -f gcc ${options} ${scripts})
 set_tests_properties(shellcheck PROPERTIES WORKING_DIRECTORY ${src})
 
-# Without GoogleTest, the checks that run the suite run, and fail with, the
-# test that names the package to install. So the suite takes its options
-# from the environment, which that ctest passes over.
+# Without GoogleTest, the checks that run the suite run, and fail with, the test that
+# names the package to install; so the suite's options are in the environment.
 set(suite $<TARGET_FILE:rerer_tests>)
 if(NOT TARGET rerer_tests)
   set(suite ${CMAKE_CTEST_COMMAND} --test-dir ${bin} -R ^googletest_missing$ --output-on-failure --no-tests=error)
