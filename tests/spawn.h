@@ -62,6 +62,7 @@ template <typename F> Result spawn(const TestDir &dir, Spawn s, F before_wait)
     static const TestDir capture;
     // nobody may be unable to reach the binary and the folder by their paths,
     // as in a 0700 home: it is given the binary open and starts in the folder.
+    // A wrapper (valgrind) writes to TMPDIR, as far from reach: it gets /tmp.
     const bool drop = s.as_nobody && getuid() == 0;
     const int exe = drop ? open(s.path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
     if (drop)
@@ -88,8 +89,8 @@ template <typename F> Result spawn(const TestDir &dir, Spawn s, F before_wait)
             dup2(2, 9);
         const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (chdir(dir.path.c_str()) != 0 ||
-            (drop && (fcntl(exe, F_SETFD, 0) != 0 || setgid(65534) != 0 || setuid(65534) != 0)))
+        if (chdir(dir.path.c_str()) != 0 || (drop && (fcntl(exe, F_SETFD, 0) != 0 || unsetenv("TMPDIR") != 0 ||
+                                                      setgid(65534) != 0 || setuid(65534) != 0)))
             _exit(126);
         if (dup2(o, 1) == 1 && dup2(e, 2) == 2) {
             close(o);
