@@ -9,7 +9,7 @@ set(render --loop-delay=4000 --template=window_frame)
 set(cast ${src}/docs/rerer.cast)
 file(MAKE_DIRECTORY ${work}/recording)
 check(recording quality COMMAND ${src}/docs/recording ${work}/recording $<TARGET_FILE:RERER>
-      $<TARGET_FILE:rerer_schedule> ${cast} ${src} ${bin}/RERER.1 "${args}" ${render})
+      $<TARGET_FILE:rerer_schedule> ${cast} ${src} ${bin}/RERER.1 ${render})
 # The prompt, held a second, then the tool itself; TERM alone in the header.
 add_custom_target(recording WORKING_DIRECTORY ${work}/recording VERBATIM
   COMMAND ${CMAKE_COMMAND} -E env ASCIINEMA_CONFIG_HOME=${work}/recording/config TERM=xterm-256color RERER=$<TARGET_FILE:RERER>
