@@ -62,7 +62,8 @@ template <typename F> Result spawn(const TestDir &dir, Spawn s, F before_wait)
     static const TestDir capture;
     // nobody may be unable to reach the binary and the folder by their paths,
     // as in a 0700 home: it is given the binary open and starts in the folder.
-    // A wrapper (valgrind) writes to TMPDIR, as far from reach: it gets /tmp.
+    // A wrapper (valgrind) writes to TMPDIR, which may be out of its reach
+    // too: unset, it is /tmp.
     const bool drop = s.as_nobody && getuid() == 0;
     const int exe = drop ? open(s.path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
     if (drop)
